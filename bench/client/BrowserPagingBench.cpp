@@ -18,6 +18,7 @@
 
 #include <algorithm>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -163,10 +164,38 @@ enum class Measure
     FilterRun, // the row count and every page cut
     BareCount, // COUNT(*) of the filter alone
     LastPageLocate,
+    // A locate asked for as the count starts: the window reads its matches at once, beside the
+    // count, and finds the page once the count and the cuts are in.
+    LocateBeforeCount,
     // The count and cuts off the window's thread: the longest time the window's thread spends
     // between two turns of its event loop until the answer is in, as "longestStallMs".
     CountBesideWindow,
 };
+
+// Counts the list off the window's thread, turning the window's event loop until the answer
+// is in, after what the window does meanwhile; the longest turn in longestStall. False when
+// the count failed.
+bool countBesideWindow(LinkList &list, Connection &connection, double *longestStall = nullptr,
+                       const std::function<void()> &meanwhile = {})
+{
+    bool answered = false;
+    bool counted = false;
+    list.pager.CountPages(Kind::Files, connection, [&](int pages, qlonglong, const QString &) {
+        answered = true;
+        counted = pages > 0;
+    });
+    if (meanwhile)
+        meanwhile();
+    QElapsedTimer sinceLastTurn;
+    sinceLastTurn.start();
+    while (!answered) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (longestStall)
+            *longestStall = std::max(*longestStall, double(sinceLastTurn.nsecsElapsed()) / 1e6);
+        sinceLastTurn.restart();
+    }
+    return counted;
+}
 
 void run(benchmark::State &state, Provider provider, std::optional<int> link, Measure measure)
 {
@@ -195,22 +224,9 @@ void run(benchmark::State &state, Provider provider, std::optional<int> link, Me
     }
     if (measure == Measure::CountBesideWindow) {
         double longestStall = 0;
-        for (auto _ : state) {
-            bool answered = false;
-            list.pager.CountPages(Kind::Files, table->connection(),
-                                  [&](int pages, qlonglong, const QString &) {
-                                      answered = true;
-                                      if (pages < 1)
-                                          state.SkipWithError("the count failed");
-                                  });
-            QElapsedTimer sinceLastTurn;
-            sinceLastTurn.start();
-            while (!answered) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-                longestStall = std::max(longestStall, double(sinceLastTurn.nsecsElapsed()) / 1e6);
-                sinceLastTurn.restart();
-            }
-        }
+        for (auto _ : state)
+            if (!countBesideWindow(list, table->connection(), &longestStall))
+                state.SkipWithError("the count failed");
         state.counters["longestStallMs"] = longestStall;
         return;
     }
@@ -227,7 +243,7 @@ void run(benchmark::State &state, Provider provider, std::optional<int> link, Me
         return;
     }
     state.counters["pages"] = pages;
-    if (measure == Measure::LastPageLocate) {
+    if (measure == Measure::LastPageLocate || measure == Measure::LocateBeforeCount) {
         list.pager.BuildPagedSelect(Kind::Files, list.rows, pages);
         const QString wanted =
             list.rows.value(0, list.rows.fieldIndex(QStringLiteral("cFileName"))).toString();
@@ -242,7 +258,14 @@ void run(benchmark::State &state, Provider provider, std::optional<int> link, Me
             list.rows.clearFilter();
             list.pager.BuildPagedSelect(Kind::Files, list.rows, 1);
             grid.choosePage(0);
+            if (measure == Measure::LocateBeforeCount)
+                list.variables.cuts(Kind::Files).clear();
             state.ResumeTiming();
+            if (measure == Measure::LocateBeforeCount &&
+                !countBesideWindow(list, table->connection(), nullptr, [&] {
+                    search.ReadMatchesAhead(Kind::Files, wanted, QStringLiteral("cFileName"));
+                }))
+                state.SkipWithError("the count failed");
             search.FindRecordInPages(Kind::Files, grid, true, wanted, QStringLiteral("cFileName"));
             if (grid.selectedPageItem() != pages - 1)
                 state.SkipWithError("the search did not reach the last page");
@@ -266,6 +289,7 @@ const std::vector<std::pair<std::string, Measure>> &measures()
         {"filterRun", Measure::FilterRun},
         {"bareCount", Measure::BareCount},
         {"lastPageLocate", Measure::LastPageLocate},
+        {"locateBeforeCount", Measure::LocateBeforeCount},
         {"countBesideWindow", Measure::CountBesideWindow},
     };
     return list;
@@ -298,7 +322,8 @@ std::vector<std::pair<std::string, std::string>> RegisterBrowserPagingBenchmarks
                     });
                 benchmark->Unit(benchmark::kMillisecond);
                 if (measure == Measure::FilterRun || measure == Measure::BareCount ||
-                    measure == Measure::LastPageLocate || measure == Measure::CountBesideWindow)
+                    measure == Measure::LastPageLocate || measure == Measure::LocateBeforeCount ||
+                    measure == Measure::CountBesideWindow)
                     benchmark->Iterations(5);
                 else
                     benchmark->MinWarmUpTime(0.5);
@@ -307,6 +332,7 @@ std::vector<std::pair<std::string, std::string>> RegisterBrowserPagingBenchmarks
             ratios.emplace_back(prefix + "lastPage", prefix + "page1");
             ratios.emplace_back(prefix + "filterRun", prefix + "bareCount");
             ratios.emplace_back(prefix + "lastPageLocate", prefix + "bareCount");
+            ratios.emplace_back(prefix + "locateBeforeCount", prefix + "bareCount");
         }
     }
     return ratios;

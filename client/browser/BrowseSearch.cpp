@@ -67,25 +67,33 @@ QString BrowseSearch::rowColumns(Kind kind)
     return PagedFileQuery::sortValue(kind) + QStringLiteral(", MID");
 }
 
-bool BrowseSearch::collectMatches(Kind kind, const QString &column, const QString &pattern, FirstMatch &first)
+bool BrowseSearch::collectMatches(Kind kind, const QString &column, const QString &pattern, Matches &matches)
 {
     const std::unique_ptr<QSqlQuery> rows =
         selectMatches(kind, column + QStringLiteral(", ") + rowColumns(kind), column, pattern, std::nullopt);
     if (!rows)
         return false;
-    QStringList &matches = m_variables.MatchList(kind);
-    QSet<QString> listed(matches.cbegin(), matches.cend());
+    matches = Matches{kind, m_variables.searchFilter(kind), column, pattern, {}, {}};
+    QSet<QString> listed;
     while (rows->next()) {
-        if (!first.found)
-            first = FirstMatch{true, rows->value(1).toString(), rows->value(2).toString()};
+        if (!matches.first.found)
+            matches.first = FirstMatch{true, rows->value(1).toString(), rows->value(2).toString()};
         const QString value = rows->value(0).toString();
         if (!value.isEmpty() && !listed.contains(value)) {
             listed.insert(value);
-            matches << value;
+            matches.values << value;
         }
     }
     rows->finish();
     return true;
+}
+
+void BrowseSearch::ReadMatchesAhead(Kind kind, const QString &text, const QString &column)
+{
+    m_ahead.reset();
+    Matches matches;
+    if (isColumnName(column) && collectMatches(kind, column, LiteralLike::contains(text), matches))
+        m_ahead = std::move(matches);
 }
 
 int BrowseSearch::pageOfFirstMatch(Kind kind, const QString &column, const QString &pattern)
@@ -162,9 +170,19 @@ void BrowseSearch::FindRecordInPages(Kind kind, BrowseGrid &grid, bool newSearch
     const QString pattern = LiteralLike::contains(text);
     FirstMatch first;
     if (newSearch) {
+        const SqlFragment filter = m_variables.searchFilter(kind);
+        const bool readAhead = m_ahead && m_ahead->kind == kind && m_ahead->column == column &&
+                               m_ahead->pattern == pattern && m_ahead->filter.sql == filter.sql &&
+                               m_ahead->filter.parameters == filter.parameters;
+        Matches matches;
+        if (readAhead)
+            matches = std::move(*m_ahead);
+        m_ahead.reset();
         m_variables.startSearch(kind);
-        if (!collectMatches(kind, column, pattern, first))
+        if (!readAhead && !collectMatches(kind, column, pattern, matches))
             return failed();
+        m_variables.MatchList(kind) = matches.values;
+        first = matches.first;
     }
     const bool cardView = grid.isCardView();
     const bool multiSelect = grid.multiSelect();

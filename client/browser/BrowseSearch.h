@@ -33,6 +33,10 @@ public:
 
     void FindRecordInPages(Kind kind, BrowseGrid &grid, bool newSearch, const QString &text,
                            const QString &column);
+    // Reads a new search's matches ahead, while the list is still being counted: the next new
+    // search of the same list, text and column takes them instead of reading them again. One
+    // that fails is read again by that search, which reports it.
+    void ReadMatchesAhead(Kind kind, const QString &text, const QString &column);
     // One step through the kind's matches; nothing at either end.
     void FindNextMatch(Kind kind, bool backwards, BrowseGrid &grid, const QString &column);
     // The kind's position becomes the index of the first shown row's value in its matches
@@ -55,14 +59,25 @@ private:
         QString key;
     };
 
+    // A new search's distinct matching values and first matching row, for a list and column.
+    struct Matches
+    {
+        Kind kind = Kind::Files;
+        SqlFragment filter;
+        QString column;
+        QString pattern;
+        QStringList values;
+        FirstMatch first;
+    };
+
     // The selected columns of the kind's rows whose column holds the pattern, in the list's
     // order; at most rows of them when given.
     std::unique_ptr<QSqlQuery> selectMatches(Kind kind, const QString &selected, const QString &column,
                                              const QString &pattern, std::optional<int> rows);
     // The sort value and key of a row, as selected.
     static QString rowColumns(Kind kind);
-    // The distinct matching values into the kind's matches, and the first matching row.
-    bool collectMatches(Kind kind, const QString &column, const QString &pattern, FirstMatch &first);
+    // The distinct matching values of the kind's list and the first matching row.
+    bool collectMatches(Kind kind, const QString &column, const QString &pattern, Matches &matches);
     // The page (from 1) that holds the first matching row; 0 when none, -1 on failure.
     int pageOfFirstMatch(Kind kind, const QString &column, const QString &pattern);
     int pageOfMatch(Kind kind, const FirstMatch &match);
@@ -73,4 +88,5 @@ private:
 
     BrowseVariables &m_variables;
     qelvo::ado::Connection &m_connection;
+    std::optional<Matches> m_ahead;
 };

@@ -281,7 +281,10 @@ void TDetailFrm::btn_LocatePropertiesButtonClick(int button)
             return;
         }
     }
-    // The search walks the pages, so it waits for the page list.
+    // The search walks the pages, so it waits for the page list; a new one reads its matches
+    // meanwhile, beside the count.
+    if (button == 0 && pageCountWaiting())
+        m_search->ReadMatchesAhead(kindOfFunction(), text, locateColumn());
     AfterPageCount([this, button, text] {
         std::unique_ptr<BrowseGrid> grid = browseGridOfFunction();
         if (!grid)

@@ -188,4 +188,10 @@ QVariant SqliteStatement::value(int column) const
     }
 }
 
+QByteArrayView SqliteStatement::utf8(int column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return QByteArrayView(text, text ? sqlite3_column_bytes(m_statement, column) : 0);
+}
+
 } // namespace qelvo::ado

@@ -2,6 +2,7 @@
 
 #include "Parameters.h"
 
+#include <QByteArrayView>
 #include <QSqlField>
 #include <QString>
 #include <QVariant>
@@ -38,6 +39,9 @@ public:
     // first row was stepped to (a computed column takes the type of its first value).
     QSqlField field(int column) const;
     QVariant value(int column) const;
+    // A column's text as stored, in UTF-8 (a number as its text, NULL as none), valid until
+    // the next step.
+    QByteArrayView utf8(int column) const;
 
 private:
     bool bind(const Parameters &parameters, const Dialect &dialect);

@@ -28,7 +28,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace qelvo::db::DemoBrowserRows;
@@ -42,12 +44,28 @@ protected:
     void TearDown() override
     {
         window.reset();
+        if (pageSizeBefore)
+            SysMgr().PageSizeFiles = *pageSizeBefore;
         BrowserDemoTest::TearDown();
     }
     TDetailFrm &open()
     {
         window = std::make_unique<TDetailFrm>(data(), DetailFrmContext{});
         return *window;
+    }
+    // The window shown with the user's files cut into ten pages: the page size, put back
+    // after the test; 0 when the demo rows fill fewer.
+    int openOnTenPages()
+    {
+        open().show();
+        window->dxNavBar1LinkClick(0);
+        const int rows = u1Files();
+        const int pageSize = (rows + 9) / 10;
+        if (rows <= 9 * pageSize)
+            return 0;
+        pageSizeBefore = SysMgr().PageSizeFiles;
+        window->ChangePageSize(QString::number(pageSize));
+        return pageSize;
     }
     // The window as shown, in the build's screenshot folder.
     void saveScreenshot(const QString &name)
@@ -129,6 +147,7 @@ protected:
     }
 
     std::unique_ptr<TDetailFrm> window;
+    std::optional<int> pageSizeBefore;
 };
 
 TEST_P(DetailFrmSearchTest, QuickSearchShowsTheResultBarOrTellsThatNothingMatches)
@@ -208,17 +227,10 @@ TEST_P(DetailFrmSearchTest, ARefreshKeepsTheSearchAndTheChosenRowALinkEndsIt)
 
 TEST_P(DetailFrmSearchTest, LocateMovesToPageSevenOfTenAndRefreshComesBack)
 {
-    TDetailFrm &frm = open();
-    frm.show();
+    const int pageSize = openOnTenPages();
+    ASSERT_GT(pageSize, 0) << "the demo rows fill ten pages";
+    TDetailFrm &frm = *window;
     DetailFrmControls &c = frm.controls();
-    frm.dxNavBar1LinkClick(0);
-    const int rows = u1Files();
-    const int pageSize = (rows + 9) / 10;
-    ASSERT_GT(rows, 9 * pageSize) << "the demo rows fill ten pages";
-    const int pageSizeBefore = SysMgr().PageSizeFiles;
-    const std::shared_ptr<void> restore(
-        nullptr, [pageSizeBefore](void *) { SysMgr().PageSizeFiles = pageSizeBefore; });
-    frm.ChangePageSize(QString::number(pageSize));
     ASSERT_TRUE(WaitForPageCounts(frm));
     ASSERT_EQ(c.cxComboBox4->count(), 10);
     const QStringList names = allPages(frm.ADOQuery3(), u"cFileName"_s);
@@ -255,6 +267,58 @@ TEST_P(DetailFrmSearchTest, LocateMovesToPageSevenOfTenAndRefreshComesBack)
         frm.btn_LocatePropertiesButtonClick(0);
         EXPECT_EQ(warnings(), QStringList{SysMgr().Text(BrowseSearch::NotFoundText)}) << text.toStdString();
         EXPECT_EQ(c.cxComboBox4->currentText(), u"7/10"_s) << text.toStdString();
+    }
+}
+
+// A locate asked for while the list is still being counted, before its page cuts are in,
+// reaches the row's page once they are: after a new page size and after a refresh. Its
+// matches, read at once, are read again when the list changes before the count lands: an
+// open file is not among the locked ones.
+TEST_P(DetailFrmSearchTest, ALocateAskedBeforeTheCountLandsReachesTheRowsPage)
+{
+    const int pageSize = openOnTenPages();
+    ASSERT_GT(pageSize, 0) << "the demo rows fill ten pages";
+    TDetailFrm &frm = *window;
+    DetailFrmControls &c = frm.controls();
+    const QStringList names = allPages(frm.ADOQuery3(), u"cFileName"_s);
+    const QStringList auditors = allPages(frm.ADOQuery3(), u"cAuditMan"_s);
+    ASSERT_EQ(names.size(), u1Files());
+    const int open = static_cast<int>(auditors.lastIndexOf(QString()));
+    ASSERT_GE(open, 0) << "an open file";
+    const struct
+    {
+        const char *name;
+        std::function<void()> recount;
+        int row;
+        std::function<void()> then;
+        QString page; // none: not found
+    } cases[] = {
+        {"a new page size",
+         [&] { frm.ChangePageSize(QString::number(2 * pageSize)); },
+         6 * pageSize + 1,
+         {},
+         u"4/5"_s},
+        {"a refresh", [&] { frm.btn_RefreshClick(); }, 9 * pageSize, {}, u"5/5"_s},
+        {"the locked files chosen after it", [&] { frm.btn_RefreshClick(); }, open,
+         [&] { frm.cxRadioGroup1Click(1); }, QString()},
+    };
+    warnings();
+    for (const auto &locate : cases) {
+        locate.recount();
+        ASSERT_TRUE(frm.pageCountWaiting()) << locate.name;
+        c.btn_Locate->setText(names.at(locate.row));
+        frm.btn_LocatePropertiesButtonClick(0);
+        if (locate.then)
+            locate.then();
+        ASSERT_TRUE(WaitForPageCounts(frm)) << locate.name;
+        if (locate.page.isEmpty()) {
+            EXPECT_EQ(warnings(), QStringList{SysMgr().Text(BrowseSearch::NotFoundText)}) << locate.name;
+            EXPECT_NE(frm.ADOQuery3().field(u"cFileName"_s).toText(), names.at(locate.row)) << locate.name;
+        } else {
+            EXPECT_EQ(c.cxComboBox4->currentText(), locate.page) << locate.name;
+            EXPECT_EQ(frm.ADOQuery3().field(u"cFileName"_s).toText(), names.at(locate.row)) << locate.name;
+            EXPECT_TRUE(warnings().isEmpty()) << locate.name;
+        }
     }
 }
 

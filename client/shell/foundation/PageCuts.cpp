@@ -1,6 +1,7 @@
 #include "PageCuts.h"
 
 #include "KeyPrefixSample.h"
+#include "NoCaseKeys.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ScopedTransaction.h"
 #include "platform/ado/SqliteStatement.h"
@@ -14,21 +15,10 @@
 namespace {
 
 // Texts in the order the database gives the schema's texts: letters A to Z as a to z, then
-// by code point.
+// by code point, which UTF-8 keeps byte by byte.
 int compareTexts(const QString &left, const QString &right)
 {
-    const auto folded = [](const QString &text) {
-        QList<uint> points = text.toUcs4();
-        for (uint &point : points)
-            if (point >= 'A' && point <= 'Z')
-                point += 'a' - 'A';
-        return points;
-    };
-    const QList<uint> a = folded(left);
-    const QList<uint> b = folded(right);
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end())   ? -1
-           : std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end()) ? 1
-                                                                                  : 0;
+    return NoCaseKeys::compare(left.toUtf8(), right.toUtf8());
 }
 
 bool comesBefore(const PageCuts::Cut &cut, const QString &sortValue, const QString &key)
@@ -78,13 +68,18 @@ qlonglong PageCuts::load(qelvo::ado::Connection &connection, Kind kind, const Sq
     if (pageSize < 1)
         return -1;
     const QString where = QStringLiteral(" WHERE 1=1 ") + filter.sql;
-    // Rows read in process cost about what counting them costs: one ordered read of the keys
-    // gives every cut and the count. Numbering them in the database would buffer every row
-    // first, which takes several times as long there.
+    // Rows read in process cost little more than counting them: one read of the keys gives
+    // every cut and the count. The file keys are read in the table's stored order and sorted
+    // here, as reading them along the key's index would look up every row out of that order;
+    // the others come in the list's order. Numbering them in the database would buffer every
+    // row first, which takes several times as long there.
+    const bool sortHere = kind == Kind::Files;
     const std::unique_ptr<qelvo::ado::SqliteStatement> keys = connection.selectOnSqlite(
         QStringLiteral("SELECT %1, MID FROM %2")
                 .arg(PagedFileQuery::sortValue(kind), PagedFileQuery::table(kind)) +
-            where + QStringLiteral(" ORDER BY ") + PagedFileQuery::orderBy(connection.dialect(), kind),
+            where +
+            (sortHere ? QString()
+                      : QStringLiteral(" ORDER BY ") + PagedFileQuery::orderBy(connection.dialect(), kind)),
         filter.parameters);
     // The files' key orders as its lowered text byte by byte where the database collates by
     // code point: the keys of one prefix then follow each other.
@@ -92,7 +87,7 @@ qlonglong PageCuts::load(qelvo::ado::Connection &connection, Kind kind, const Sq
                           connection.dialect().collatesByCodePoint();
     qlonglong rows = -1;
     if (keys) {
-        rows = stepOverKeys(connection, *keys, pageSize);
+        rows = sortHere ? sortKeys(connection, *keys, pageSize) : stepOverKeys(connection, *keys, pageSize);
     } else if (!byPrefix) {
         rows = numberKeys(connection, kind, where, filter, pageSize);
     } else if (const std::optional<FileKeySample> sample = sampleFileKeys(connection, where, filter)) {
@@ -128,6 +123,22 @@ qlonglong PageCuts::stepOverKeys(qelvo::ado::Connection &connection, qelvo::ado:
         return -1;
     }
     return rows;
+}
+
+qlonglong PageCuts::sortKeys(qelvo::ado::Connection &connection, qelvo::ado::SqliteStatement &keys,
+                             int pageSize)
+{
+    NoCaseKeys sorted;
+    while (keys.next())
+        sorted.add(keys.utf8(1));
+    if (keys.failed()) {
+        connection.setErrorText(keys.errorText());
+        return -1;
+    }
+    sorted.sort();
+    for (qsizetype rows = pageSize; rows <= sorted.size(); rows += pageSize)
+        m_cuts.emplace_hint(m_cuts.end(), rows, Cut{rows, QString(), sorted.at(rows - 1)});
+    return sorted.size();
 }
 
 qlonglong PageCuts::numberKeys(qelvo::ado::Connection &connection, Kind kind, const QString &where,
@@ -204,12 +215,20 @@ qlonglong PageCuts::countPrefixes(qelvo::ado::Connection &connection, const QStr
     // prefixes need. The raw prefixes are lowered as the key is, after counting, so that the
     // pass lowers no key. The sort thus ruled out prices the plan so high that the server would
     // compile it to machine code first, which takes longer than the pass; it runs as it is
-    // planned. The planner's choices are set for this transaction only.
+    // planned. Most of the pass is the list's filter, row by row, so it is shared among more
+    // of the server's parallel workers than the planner gives a table of its size: those the
+    // server has free join in. A server that runs no parallel workers, or more, keeps its
+    // setting. The planner's choices are set for this transaction only.
     const bool own = !connection.inTransaction();
     qlonglong rows = 0;
     const bool counted = ScopedTransaction::Run(connection, ScopedTransaction::Read, [&] {
-        if (own &&
-            !connection.executeScript(QStringLiteral("SET LOCAL enable_sort TO off; SET LOCAL jit TO off")))
+        if (own && !connection.executeScript(
+                       QStringLiteral(
+                           "SET LOCAL enable_sort TO off; SET LOCAL jit TO off; "
+                           "SET LOCAL min_parallel_table_scan_size TO '1MB'; "
+                           "SELECT set_config('max_parallel_workers_per_gather', '%1', true) "
+                           "WHERE current_setting('max_parallel_workers_per_gather')::int BETWEEN 1 AND %1")
+                           .arg(m_counting.parallelWorkers)))
             return false;
         const std::unique_ptr<QSqlQuery> counts = connection.select(
             QStringLiteral(

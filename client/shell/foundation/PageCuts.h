@@ -39,12 +39,14 @@ public:
     // Where the file list is counted per key prefix (PostgreSQL, a database collating by code
     // point): about as many sampled keys as tell the prefix length, the rows of one prefix a
     // page steps over at most where the keys allow it, and the rows below which numbering
-    // them all costs little and cuts every page exactly.
+    // them all costs little and cuts every page exactly; and the server's parallel workers the
+    // count of a long list may take at most.
     struct PrefixCounting
     {
         double sampledKeys = 8000;
         double rowsPerPrefix = 2000;
         double numberedListRows = 100000;
+        int parallelWorkers = 6;
     };
 
     PageCuts();
@@ -75,6 +77,9 @@ private:
     // The cuts of the keys read in key order, one by one; the number of rows, -1 on failure.
     qlonglong stepOverKeys(qelvo::ado::Connection &connection, qelvo::ado::SqliteStatement &keys,
                            int pageSize);
+    // The same from the file keys read in any order, sorted as the key's collation sorts them
+    // (SQLite's NOCASE).
+    qlonglong sortKeys(qelvo::ado::Connection &connection, qelvo::ado::SqliteStatement &keys, int pageSize);
     // The cuts numbered by the database and a count of the rows after the last; the number
     // of rows, -1 on failure.
     qlonglong numberKeys(qelvo::ado::Connection &connection, Kind kind, const QString &where,

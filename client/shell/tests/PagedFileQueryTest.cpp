@@ -190,12 +190,15 @@ TEST_P(PagedFileQueryTest, OnePassCountsEveryRowAndItsCutsStartThePages)
 }
 
 // Keys with capitals outside A to Z: a back end that folds them (PostgreSQL's citext) sorts
-// "Éc" after "éb", one that keeps them (SQLite's NOCASE) before it. Either way each page the
-// list shows holds the rows after the cut before it, and every cut counts the rows before it.
+// "Éc" after "éb", one that keeps them (SQLite's NOCASE) before it. Keys alike in their first
+// eight letters but for case differ only after them. Either way each page the list shows
+// holds the rows after the cut before it, and every cut counts the rows before it.
 TEST_P(PagedFileQueryTest, CutsEndThePagesTheListShowsWithKeysOutsideAToZ)
 {
-    const QStringList keys{u"Êa"_s, u"éb"_s, u"Éc"_s, u"êd"_s, u"ß"_s,   u"Z_"_s, u"a_"_s, u"ÀZ"_s,
-                           u"ày"_s, u"Øx"_s, u"øw"_s, u"AB"_s, u"ab1"_s, u"Ωv"_s, u"ωu"_s, u"b"_s};
+    const QStringList keys{u"Êa"_s, u"éb"_s,         u"Éc"_s,         u"êd"_s,        u"ß"_s,
+                           u"Z_"_s, u"a_"_s,         u"ÀZ"_s,         u"ày"_s,        u"Øx"_s,
+                           u"øw"_s, u"AB"_s,         u"ab1"_s,        u"Ωv"_s,        u"ωu"_s,
+                           u"b"_s,  u"{ABCDEFG_x"_s, u"{abcdefg[y"_s, u"{abcdefgh"_s, u"{ABCDEFGH0"_s};
     ASSERT_TRUE(connection().beginTransaction());
     for (const QString &key : keys)
         ASSERT_EQ(connection().execute(u"INSERT INTO TBX_File (MID, cType) VALUES (?, 'Plate')"_s,
