@@ -91,27 +91,34 @@ template <typename T> bool HoldsImages(ZqArray<T> &array, const ZqUndoStep::Imag
     return same.first == array.GetSize() && same.first == int(target.size());
 }
 
-// Boxes along the lines of the curves added to it, each over a short run of the drawn outline,
-// so a long wavy curve gives boxes close to its line instead of one over all of it; a curve of a
-// single point gives the point.
+// Boxes along the lines of the curves added to it, one over each drawn segment with the reach
+// of its line (and of an end mark there), so a long wavy curve gives boxes close to its line
+// instead of one over all of it; a curve of a single point gives the point.
 class CurveBoxes
 {
 public:
     void Add(ZqArray<CZqCurve> &curves, int from, int to)
     {
-        constexpr int kRun = 4;
         for (int i = from; i < to; ++i) {
-            const QPolygonF outline = curves[i].GetOutline();
-            for (int start = 0; start < outline.size(); start += kRun) {
-                const int end = std::min(int(outline.size()), start + kRun + 1);
-                m_boxes.push_back(QPolygonF(outline.mid(start, end - start)).boundingRect());
+            const CZqCurve &curve = curves[i];
+            const std::vector<QRectF> boxes = curve.SegmentBoxes();
+            const int last = int(boxes.size()) - 1;
+            for (int k = 0; k <= last; ++k) {
+                ZqReach reach = curve.LineReach();
+                if (k == 0)
+                    reach = ZqReach::Max(reach, curve.EndMarkReach(0));
+                if (k == last)
+                    reach = ZqReach::Max(reach, curve.EndMarkReach(curve.GetPtSize() - 1));
+                m_lines.boxes.push_back(
+                    boxes[size_t(k)].adjusted(-reach.units, -reach.units, reach.units, reach.units));
+                m_lines.pixels = std::max(m_lines.pixels, reach.pixels);
             }
         }
     }
-    std::vector<QRectF> Boxes() && { return std::move(m_boxes); }
+    ZqLineBoxes Lines() && { return std::move(m_lines); }
 
 private:
-    std::vector<QRectF> m_boxes;
+    ZqLineBoxes m_lines;
 };
 
 // Brings array to the images of target: the common start and end stay, elements of the middle
@@ -191,9 +198,9 @@ std::shared_ptr<const ZqUndoStep> CZqLayer::MakeUndoStep(const ZqElementImage::C
     return step;
 }
 
-bool CZqLayer::RestoreUndoStep(const ZqUndoStep &step, std::optional<std::vector<QRectF>> *curveBoxes)
+bool CZqLayer::RestoreUndoStep(const ZqUndoStep &step, std::optional<ZqLineBoxes> *curveLines)
 {
-    curveBoxes->reset();
+    curveLines->reset();
     const QString version = QString::fromLatin1(ZqConst::kKernelVersion);
     // The values and the rest are read into a fresh layer first, so a step that does not read
     // clean changes nothing.
@@ -231,7 +238,7 @@ bool CZqLayer::RestoreUndoStep(const ZqUndoStep &step, std::optional<std::vector
     TakeTail(fresh);
     TakeValues(fresh);
     if (onlyCurves && othersKept)
-        *curveBoxes = std::move(boxes).Boxes();
+        *curveLines = std::move(boxes).Lines();
     // The restored elements enter the search index now, not at the next pick.
     Search();
     return true;

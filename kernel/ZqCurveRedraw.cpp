@@ -64,3 +64,20 @@ QRectF CZqCurve::DrawnChangeBox(const CZqCurve &before) const
     return VerticesBox(m_ptArray, first - 1, last + 1, reach, endMarks) |
            VerticesBox(before.m_ptArray, first - 1, last + 1, reach, endMarks);
 }
+
+ZqReach CZqCurve::LineReach() const
+{
+    const QPen &pen = ResolvePen();
+    if (pen.isCosmetic())
+        return {0.0, std::max(pen.widthF(), 1.0) / 2.0 + 1.0};
+    return {pen.widthF() / 2.0, 1.5};
+}
+
+ZqReach CZqCurve::EndMarkReach(int vertex) const
+{
+    const int n = m_ptArray.GetSize();
+    if (!m_nIsDrawStaEndpt || n == 0 || (vertex != 0 && vertex != n - 1))
+        return {};
+    // The mark's own cosmetic line of a pixel, and a pixel for the rounding.
+    return {m_ptArray.at(vertex).drawSize, 2.0};
+}

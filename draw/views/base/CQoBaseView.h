@@ -19,6 +19,7 @@
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqEllipse.h"
 #include "kernel/CZqRect.h"
+#include "kernel/ZqLineReach.h"
 #include "kernel/ZqList.h"
 #include "kernel/ZqRecords.h"
 #include "platform/WindowMessages.h"
@@ -292,7 +293,7 @@ private:
     void ReadSnapshot(int direction, const char *before[2], const char *after[2]);
     // Ends the local edit an undo or redo began: along the curves when the read changed nothing
     // else (the next render draws only there), else the whole view.
-    void EndLocalRead(const std::optional<std::vector<QRectF>> &curveBoxes);
+    void EndLocalRead(const std::optional<ZqLineBoxes> &curveLines);
     void ZoomAboutCentre(double factor);
     void CloseTextInputAndApplyZoomBox();
     void RenderNavigator(bool viewChanged);

@@ -24,15 +24,13 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kDrawMargin = 50;
 // Pixels a cosmetic pen reaches beyond the geometric line.
 constexpr int kLocalEditReach = 2;
-// Pixels a curve's line (pen, joins and caps) reaches beyond its outline's points, as the
-// layer's clipped draw takes it.
-constexpr int kLineReach = 8;
 
 int &NavigatorShown()
 {
@@ -109,6 +107,22 @@ QRegion PageFrameRegion(const QImage &like, const QTransform &transform, const C
         region |= bounds.Bounds();
     }
     return region;
+}
+
+// The union of many rectangles, merged pairwise: adding them one by one to a growing region
+// costs far more.
+QRegion UnionOf(std::vector<QRegion> parts)
+{
+    while (parts.size() > 1) {
+        std::vector<QRegion> merged;
+        merged.reserve(parts.size() / 2 + 1);
+        for (size_t i = 0; i + 1 < parts.size(); i += 2)
+            merged.push_back(parts[i] | parts[i + 1]);
+        if (parts.size() % 2 == 1)
+            merged.push_back(parts.back());
+        parts.swap(merged);
+    }
+    return parts.empty() ? QRegion() : parts.front();
 }
 
 ZQRECT LayerRectOf(const CViewMapping &mapping, const QRect &device)
@@ -271,12 +285,10 @@ void CQoBaseView::DrawCleanStrip(const QRect &strip, const QTransform &transform
     painter.fillRect(strip, background);
     painter.setClipRect(strip);
     painter.setTransform(transform);
-    // A strip is a narrow band across the view: the curves' lines are taken where they come
-    // near it alone, as far as a line reaches.
-    const QRectF near = transform.inverted().mapRect(
-        QRectF(strip.adjusted(-kLineReach, -kLineReach, kLineReach, kLineReach)));
+    // A strip is a narrow band across the view: the curves' lines are taken where they reach
+    // into it alone.
     if (m_pLayer)
-        m_pLayer->DaoDrawNear(&painter, StripReach(strip), {near});
+        m_pLayer->DaoDrawNear(&painter, StripReach(strip), {transform.inverted().mapRect(QRectF(strip))});
 }
 
 void CQoBaseView::DrawCleanRegion(const QRegion &region, const QTransform &transform,
@@ -294,7 +306,7 @@ void CQoBaseView::DrawCleanRegion(const QRegion &region, const QTransform &trans
         painter.setClipRect(bounds);
         painter.setTransform(transform);
         if (m_pLayer) {
-            // The curves' lines are taken where they come near the region's rectangles alone.
+            // The curves' lines are taken where they reach into the region's rectangles alone.
             const QTransform toLayer = transform.inverted();
             std::vector<QRectF> boxes;
             for (const QRect &rect : region)
@@ -382,18 +394,19 @@ void CQoBaseView::EndLocalEditPixels(const QRegion &pixels, LocalEditScope scope
     m_localEditPixels |= pixels;
 }
 
-void CQoBaseView::EndLocalRead(const std::optional<std::vector<QRectF>> &curveBoxes)
+void CQoBaseView::EndLocalRead(const std::optional<ZqLineBoxes> &curveLines)
 {
-    if (!curveBoxes) {
+    if (!curveLines) {
         m_localEditStart.reset();
         return;
     }
     const QTransform transform = Mapping().LayerToDeviceTransform();
-    QRegion pixels;
-    for (const QRectF &box : *curveBoxes)
-        pixels |=
-            transform.mapRect(box).toAlignedRect().adjusted(-kLineReach, -kLineReach, kLineReach, kLineReach);
-    EndLocalEditPixels(pixels, LocalEditScope::Drawing);
+    const int reach = int(std::ceil(curveLines->pixels));
+    std::vector<QRegion> pixels;
+    pixels.reserve(curveLines->boxes.size());
+    for (const QRectF &box : curveLines->boxes)
+        pixels.emplace_back(transform.mapRect(box).toAlignedRect().adjusted(-reach, -reach, reach, reach));
+    EndLocalEditPixels(UnionOf(std::move(pixels)), LocalEditScope::Drawing);
 }
 
 QRegion CQoBaseView::DrawOverlay(const QTransform &transform, const QColor &background)
