@@ -481,7 +481,7 @@ int CStorageFormat::DaoTempFileSave(CStorageFormat *storage, int changed, int mo
 
 int CStorageFormat::DaoTempFileRead(int direction)
 {
-    m_readCurveBoxes.reset();
+    m_readCurveLines.reset();
     if (m_nReDoState != 0)
         return 0;
     int target;
@@ -495,7 +495,7 @@ int CStorageFormat::DaoTempFileRead(int direction)
     // again, so the current state is always complete on disk.
     m_files->SetCurrent(target);
     const std::shared_ptr<const ZqUndoStep> held = m_history.Get(target);
-    if (held && RestoreUndoStep(*held, &m_readCurveBoxes)) {
+    if (held && RestoreUndoStep(*held, &m_readCurveLines)) {
         if (m_files->Trimmed(target))
             PostSnapshotWrite(target, held, true);
     } else if (!ReadFile(GetSnapshotPath(target))) {

@@ -8,6 +8,7 @@
 // thread of their own.
 #pragma once
 
+#include "ZqLineReach.h"
 #include "ZqSnapshotFiles.h"
 #include "ZqSnapshotWriter.h"
 #include "ZqUndoHistory.h"
@@ -125,9 +126,9 @@ public:
     int DaoTempFileRead(int direction);
     // After DaoTempFileRead: when the read changed nothing but curves (the layer's values, the
     // other elements and everything after them stayed byte for byte), boxes in layer units
-    // along the lines of the curves it took away and brought (short runs of each outline);
-    // none when anything else may have changed.
-    const std::optional<std::vector<QRectF>> &GetReadCurveBoxes() const { return m_readCurveBoxes; }
+    // along the lines of the curves it took away and brought (one over each segment), with the
+    // pixels their pens reach beyond; none when anything else may have changed.
+    const std::optional<ZqLineBoxes> &GetReadCurveLines() const { return m_readCurveLines; }
 
     // Memory the undo steps held in memory may take; older steps then come from their files.
     void SetUndoMemoryBudget(qint64 bytes) { m_history.SetBudget(bytes); }
@@ -153,9 +154,9 @@ protected:
     virtual std::shared_ptr<const ZqUndoStep> MakeUndoStep(const ZqElementImage::Counter &counter,
                                                            const ZqUndoStep *current) = 0;
     // Brings the drawing to the state of step, changing only what differs; false when the step
-    // does not read clean (the caller then reads the step's file). curveBoxes gets the boxes
+    // does not read clean (the caller then reads the step's file). curveLines gets the boxes
     // along the curves that changed when nothing else did, else none.
-    virtual bool RestoreUndoStep(const ZqUndoStep &step, std::optional<std::vector<QRectF>> *curveBoxes) = 0;
+    virtual bool RestoreUndoStep(const ZqUndoStep &step, std::optional<ZqLineBoxes> *curveLines) = 0;
 
 private:
     // Writes through a temporary file that is flushed and renamed into place; empty on success,
@@ -190,7 +191,7 @@ private:
     // The edit count when the current snapshot was stored or read.
     quint64 m_nSnapshotEdits = 0;
     int m_nParity = 0;
-    std::optional<std::vector<QRectF>> m_readCurveBoxes;
+    std::optional<ZqLineBoxes> m_readCurveLines;
     int m_nReDoState = 0;
     ZqUndoHistory m_history;
     qint64 m_nSnapshotBytesCap = ZqSnapshotFiles::kDefaultCap;

@@ -100,6 +100,11 @@ QPolygonF CZqCurve::GetOutline() const
     return poly;
 }
 
+ZQRECT CZqCurve::GetExternalRect()
+{
+    return ZqGeom::BoundsOf(m_ptArray);
+}
+
 void CZqCurve::Transform(const QTransform &t)
 {
     Touch(true);
@@ -182,7 +187,7 @@ QPainterPath CZqCurve::GetDrawPath() const
     if (m_ptArray.isEmpty())
         return path;
     path.moveTo(m_ptArray.first().x, m_ptArray.first().y);
-    if (m_nCurveStyle != StyleSmooth || m_ptArray.size() < 3) {
+    if (DrawsStraightLines()) {
         for (int i = 1; i < m_ptArray.GetSize(); ++i)
             path.lineTo(m_ptArray.at(i).x, m_ptArray.at(i).y);
         return path;
@@ -192,6 +197,29 @@ QPainterPath CZqCurve::GetDrawPath() const
     for (const ZqCubicSegment &s : segments)
         AppendBezier(path, s);
     return path;
+}
+
+std::vector<QRectF> CZqCurve::SegmentBoxes() const
+{
+    const int n = m_ptArray.GetSize();
+    if (n == 1)
+        return {QRectF(QPointF(m_ptArray.first().x, m_ptArray.first().y), QSizeF(0.0, 0.0))};
+    QList<ZqCubicSegment> cubics;
+    if (!DrawsStraightLines())
+        CubicParaCurve(cubics);
+    std::vector<QRectF> boxes;
+    boxes.reserve(size_t(std::max(n - 1, 0)));
+    for (int k = 0; k + 1 < n; ++k) {
+        const QPointF from(m_ptArray.at(k).x, m_ptArray.at(k).y);
+        if (k < cubics.size()) {
+            QPainterPath path(from);
+            AppendBezier(path, cubics[k]);
+            boxes.push_back(path.controlPointRect());
+        } else {
+            boxes.push_back(QRectF(from, QPointF(m_ptArray.at(k + 1).x, m_ptArray.at(k + 1).y)).normalized());
+        }
+    }
+    return boxes;
 }
 
 QList<double> CZqCurve::DashRuns() const
@@ -212,7 +240,7 @@ void CZqCurve::Draw(QPainter *painter, double scale, const ZQRECT &clip)
 {
     if (m_ptArray.isEmpty() || !BeginDraw(painter, scale, clip))
         return;
-    if (m_nCurveStyle == StyleSmooth && m_ptArray.size() >= 3) {
+    if (!DrawsStraightLines()) {
         ZqPaint::DrawPath(painter, GetDrawPath());
     } else {
         ZqPaint::DrawPolyline(painter, GetOutline());
@@ -224,7 +252,7 @@ void CZqCurve::Draw(QPainter *painter, double scale, const ZQRECT &clip)
     EndDraw(painter, scale);
 }
 
-void CZqCurve::DrawRuns(QPainter *painter, const std::vector<std::pair<int, int>> &runs)
+void CZqCurve::DrawRuns(QPainter *painter, std::span<const std::pair<int, int>> runs)
 {
     const int n = m_ptArray.GetSize();
     const bool whole = runs.size() == 1 && runs[0].first <= 0 && runs[0].second >= n - 1;
@@ -235,14 +263,14 @@ void CZqCurve::DrawRuns(QPainter *painter, const std::vector<std::pair<int, int>
     if (!BeginDraw(painter, 1.0, ZQRECT{}))
         return;
     QList<ZqCubicSegment> segments;
-    if (m_nCurveStyle == StyleSmooth && n >= 3)
+    if (!DrawsStraightLines())
         CubicParaCurve(segments);
+    QPolygonF run;
     for (const auto &[first, last] : runs) {
         if (first < 0 || last >= n || first >= last)
             continue;
         if (segments.isEmpty()) {
-            QPolygonF run;
-            run.reserve(last - first + 1);
+            run.clear();
             for (int k = first; k <= last; ++k)
                 run.append(QPointF(m_ptArray.at(k).x, m_ptArray.at(k).y));
             painter->drawPolyline(run);

@@ -4,11 +4,13 @@
 
 #include "CZqBase.h"
 #include "ZqCurveData.h"
+#include "ZqLineReach.h"
 #include "ZqList.h"
 
 #include <QList>
 #include <QPainterPath>
-
+#include <span>
+#include <utility>
 #include <vector>
 
 // One segment of the cubic form: x(t) = ax + bx t + cx t^2 + dx t^3, t in [0, T].
@@ -55,17 +57,29 @@ public:
     void Draw(QPainter *painter, double scale, const ZQRECT &clip) override;
     // Draws only the vertex runs [first, last] given (ascending, not overlapping), with both end
     // marks; a curve with a patterned pen is drawn whole, so its pattern keeps its phase.
-    void DrawRuns(QPainter *painter, const std::vector<std::pair<int, int>> &runs);
+    void DrawRuns(QPainter *painter, std::span<const std::pair<int, int>> runs);
+    // The box of each drawn segment's line, from a vertex to the next (a smooth curve's cubic
+    // within its control points); a curve of one vertex gives the vertex.
+    std::vector<QRectF> SegmentBoxes() const;
+    // Whether the line from each vertex to the next is straight (else a smooth curve's cubic).
+    bool DrawsStraightLines() const { return m_nCurveStyle != StyleSmooth || m_ptArray.size() < 3; }
     // Where the curve's picture may differ from that of before, its earlier state (layer units,
     // pen reach included; empty when both draw alike): about the changed vertices of a plain
     // polyline drawn solid, the extents of both where a change moves more of it (a smooth
     // curve, a patterned or selected pen, other vertices or looks). ZqCurveRedraw.cpp.
     QRectF DrawnChangeBox(const CZqCurve &before) const;
-    // Boxes along the drawn outline, each over a short run of it (layer units, no reach), so a
-    // long wavy curve gives boxes close to its line; a curve of a single point gives the point.
-    void AddLineBoxes(std::vector<QRectF> &boxes) const;
+    // How far the drawn line reaches beyond the lines through the vertices: half the pen's
+    // width, and a pixel more for the raster's rounding.
+    ZqReach LineReach() const;
+    // How far the end mark drawn at vertex reaches beyond it; none when none is drawn there.
+    ZqReach EndMarkReach(int vertex) const;
+    // Adds to lines a box over each drawn segment (SegmentBoxes) grown by its line's reach, and
+    // an end mark's at the ends, so a long wavy curve gives boxes close to its line.
+    void AddSegmentLines(ZqLineBoxes &lines) const;
     void Transform(const QTransform &t) override;
     QPolygonF GetOutline() const override;
+    // The outline's bounds, read off the vertices.
+    ZQRECT GetExternalRect() override;
     bool IsClosedOutline() const override { return false; }
 
     // flag 1 appends a fixed point; flag 0 sets (or replaces) the moving end.

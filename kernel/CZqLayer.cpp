@@ -2,22 +2,26 @@
 
 #include "BlockDrawing.h"
 #include "ElementPlacement.h"
+#include "ZqClippedDraw.h"
 #include "ZqGeometry.h"
 #include "ZqImageExport.h"
 #include "ZqPaint.h"
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace {
 
 // Pixels around a clip within which segments are still drawn.
 constexpr double kClipMarginPixels = 8.0;
+// The side of the tiles that tell whether a line comes near the boxes of a draw near them, in
+// pixels: a line is taken up to that much farther from them than it reaches.
+constexpr double kMaskTilePixels = 4.0;
 
 template <typename T> int FindById(const ZqArray<T> &array, int id)
 {
@@ -602,56 +606,32 @@ void CZqLayer::DrawClipped(QPainter *painter, const ZQRECT &clip, const std::vec
         if (ZqGeom::HasExtent(extent) && box.contains(drawing.normalized()))
             return DrawEveryIndexedElement(painter);
     }
-    std::unordered_map<CZqBase *, std::vector<std::pair<int, int>>> runs;
-    std::vector<std::pair<qint64, ZqNearSearch::Item>> visible;
+    ZqClippedDraw taken;
     const ZqNearSearch &search = Search();
-    const auto take = [&](const ZqNearSearch::Entry &e) {
-        auto [it, fresh] = runs.try_emplace(e.element);
-        if (fresh)
-            visible.emplace_back(0, ZqNearSearch::Item{e.element, e.kind});
-        if (e.first >= 0)
-            it->second.emplace_back(e.first, e.last);
-    };
-    const auto takeWhole = [&](const ZqNearSearch::Item &item) {
-        if (runs.try_emplace(item.element).second)
-            visible.emplace_back(0, item);
-    };
     if (!curveBoxes) {
-        search.VisitEntries(box, take);
+        search.VisitEntries(box, [&taken](const ZqNearSearch::Entry &e) { taken.Take(e); });
     } else {
         // The other elements are few: each meeting the clip is drawn whole.
         const ZQRECT grown{{box.left(), box.top(), 0.0}, {box.right(), box.bottom(), 0.0}};
         for (const ZqNearSearch::Item &item : AllItems()) {
             if (item.kind != ZQ_KIND_CURVE && ZqPaint::BoxMeetsClip(item.element->GetExternalRect(), grown))
-                takeWhole(item);
+                taken.TakeWhole(item);
         }
-        for (const QRectF &near : *curveBoxes)
-            search.VisitEntries(near.adjusted(-margin, -margin, margin, margin),
-                                [&](const ZqNearSearch::Entry &e) {
-                                    if (e.kind == ZQ_KIND_CURVE)
-                                        take(e);
-                                });
+        // The curves' segments are taken where their lines reach into one of the boxes, through
+        // a mask of them all, so each entry near them is read once.
+        const ZqBoxMask near(*curveBoxes, box, kMaskTilePixels / std::max(pixelsPerUnit, 1e-9));
+        if (near.Bounds()) {
+            const auto reachesNear = [&](const QRectF &b) {
+                return near.Meets(b.adjusted(-margin, -margin, margin, margin));
+            };
+            search.VisitEntriesWhere(near.Bounds()->adjusted(-margin, -margin, margin, margin), reachesNear,
+                                     [&](const ZqNearSearch::Entry &e) {
+                                         if (e.kind == ZQ_KIND_CURVE)
+                                             taken.TakeNear(e, near, pixelsPerUnit);
+                                     });
+        }
     }
-    for (auto &[order, item] : visible)
-        order = DrawOrder(item);
-    std::sort(visible.begin(), visible.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &[order, item] : visible) {
-        if (item.kind != ZQ_KIND_CURVE) {
-            item.element->Draw(painter, 1.0, ZQRECT{});
-            continue;
-        }
-        // Neighbouring segments join into one run.
-        std::vector<std::pair<int, int>> &segments = runs[item.element];
-        std::sort(segments.begin(), segments.end());
-        std::vector<std::pair<int, int>> merged;
-        for (const auto &seg : segments) {
-            if (!merged.empty() && seg.first <= merged.back().second)
-                merged.back().second = std::max(merged.back().second, seg.second);
-            else
-                merged.push_back(seg);
-        }
-        static_cast<CZqCurve *>(item.element)->DrawRuns(painter, merged);
-    }
+    taken.Draw(painter, SearchOrder());
 }
 
 void CZqLayer::DrawEveryIndexedElement(QPainter *painter)
@@ -673,7 +653,7 @@ void CZqLayer::DrawEveryIndexedElement(QPainter *painter)
     for (int i = 0; i < m_curves.GetSize(); ++i) {
         const int n = m_curves[i].GetPtSize();
         if (n > 0)
-            m_curves[i].DrawRuns(painter, {{0, n - 1}});
+            m_curves[i].DrawRuns(painter, std::array{std::pair(0, n - 1)});
     }
     drawEach(m_texts);
 }

@@ -386,8 +386,9 @@ public:
     void DaoDrawElements(QPainter *painter, const ZQRECT &clip);
     void DaoDrawAroundElements(QPainter *painter, const std::function<void()> &drawElements);
     // DaoDraw at scale 1 for a picture the painter clips to boxes (layer units) within clip: of
-    // the curves only the segments near one of the boxes are drawn, the other elements meeting
-    // clip whole, so a few small boxes along one curve take only what reaches into them.
+    // the curves only the segments whose lines reach into one of the boxes are drawn, the other
+    // elements meeting clip whole, so many small boxes along one curve take only what reaches
+    // into them, and within each box the picture is that of a full draw.
     void DaoDrawNear(QPainter *painter, const ZQRECT &clip, const std::vector<QRectF> &boxes);
     // Starts the fresh build of the search index that the next pick or clipped draw would make,
     // on a worker thread, for a caller that then only reads the drawing for a while (storing its
@@ -439,7 +440,7 @@ protected:
     bool LoadDrawing(CArchive &ar, quint32 version) override;
     std::shared_ptr<const ZqUndoStep> MakeUndoStep(const ZqElementImage::Counter &counter,
                                                    const ZqUndoStep *current) override;
-    bool RestoreUndoStep(const ZqUndoStep &step, std::optional<std::vector<QRectF>> *curveBoxes) override;
+    bool RestoreUndoStep(const ZqUndoStep &step, std::optional<ZqLineBoxes> *curveLines) override;
 
 private:
     template <typename T> int AddCopy(ZqArray<T> &array, const T &element);

@@ -91,19 +91,19 @@ template <typename T> bool HoldsImages(ZqArray<T> &array, const ZqUndoStep::Imag
     return same.first == array.GetSize() && same.first == int(target.size());
 }
 
-// Boxes along the lines of the curves added to it (CZqCurve::AddLineBoxes).
+// Boxes along the lines of the curves added to it (CZqCurve::AddSegmentLines).
 class CurveBoxes
 {
 public:
     void Add(ZqArray<CZqCurve> &curves, int from, int to)
     {
         for (int i = from; i < to; ++i)
-            curves[i].AddLineBoxes(m_boxes);
+            curves[i].AddSegmentLines(m_lines);
     }
-    std::vector<QRectF> Boxes() && { return std::move(m_boxes); }
+    ZqLineBoxes Lines() && { return std::move(m_lines); }
 
 private:
-    std::vector<QRectF> m_boxes;
+    ZqLineBoxes m_lines;
 };
 
 // Brings array to the images of target: the common start and end stay, elements of the middle
@@ -189,9 +189,9 @@ QByteArray CZqLayer::ValuesAndRestBytes()
            Stored([this](CArchive &ar) { IoTail(ar, CStorageFormat::kQodVersion); });
 }
 
-bool CZqLayer::RestoreUndoStep(const ZqUndoStep &step, std::optional<std::vector<QRectF>> *curveBoxes)
+bool CZqLayer::RestoreUndoStep(const ZqUndoStep &step, std::optional<ZqLineBoxes> *curveLines)
 {
-    curveBoxes->reset();
+    curveLines->reset();
     const QString version = QString::fromLatin1(ZqConst::kKernelVersion);
     // The values and the rest are read into a fresh layer first, so a step that does not read
     // clean changes nothing.
@@ -229,7 +229,7 @@ bool CZqLayer::RestoreUndoStep(const ZqUndoStep &step, std::optional<std::vector
     TakeTail(fresh);
     TakeValues(fresh);
     if (onlyCurves && othersKept)
-        *curveBoxes = std::move(boxes).Boxes();
+        *curveLines = std::move(boxes).Lines();
     // The restored elements enter the search index now, not at the next pick.
     Search();
     return true;

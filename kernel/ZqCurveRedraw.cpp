@@ -33,24 +33,6 @@ bool SameVertex(const CZqPoint &a, const CZqPoint &b, bool withLook)
 
 } // namespace
 
-void CZqCurve::AddLineBoxes(std::vector<QRectF> &boxes) const
-{
-    constexpr int kRun = 4;
-    const int n = m_ptArray.GetSize();
-    for (int start = 0; start < n; start += kRun) {
-        const CZqPoint &first = m_ptArray.at(start);
-        double left = first.x, right = first.x, top = first.y, bottom = first.y;
-        for (int i = start + 1; i <= std::min(n - 1, start + kRun); ++i) {
-            const CZqPoint &p = m_ptArray.at(i);
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
-        boxes.emplace_back(QPointF(left, top), QPointF(right, bottom));
-    }
-}
-
 QRectF CZqCurve::DrawnChangeBox(const CZqCurve &before) const
 {
     const QPen &pen = ResolvePen();
@@ -81,4 +63,37 @@ QRectF CZqCurve::DrawnChangeBox(const CZqCurve &before) const
     // A moved vertex moves the segments on both its sides.
     return VerticesBox(m_ptArray, first - 1, last + 1, reach, endMarks) |
            VerticesBox(before.m_ptArray, first - 1, last + 1, reach, endMarks);
+}
+
+ZqReach CZqCurve::LineReach() const
+{
+    const QPen &pen = ResolvePen();
+    if (pen.isCosmetic())
+        return {0.0, std::max(pen.widthF(), 1.0) / 2.0 + 1.0};
+    return {pen.widthF() / 2.0, 1.5};
+}
+
+ZqReach CZqCurve::EndMarkReach(int vertex) const
+{
+    const int n = m_ptArray.GetSize();
+    if (!m_nIsDrawStaEndpt || n == 0 || (vertex != 0 && vertex != n - 1))
+        return {};
+    // The mark's own cosmetic line of a pixel, and a pixel for the rounding.
+    return {m_ptArray.at(vertex).drawSize, 2.0};
+}
+
+void CZqCurve::AddSegmentLines(ZqLineBoxes &lines) const
+{
+    const std::vector<QRectF> boxes = SegmentBoxes();
+    const int last = int(boxes.size()) - 1;
+    for (int k = 0; k <= last; ++k) {
+        ZqReach reach = LineReach();
+        if (k == 0)
+            reach = ZqReach::Max(reach, EndMarkReach(0));
+        if (k == last)
+            reach = ZqReach::Max(reach, EndMarkReach(GetPtSize() - 1));
+        lines.boxes.push_back(
+            boxes[size_t(k)].adjusted(-reach.units, -reach.units, reach.units, reach.units));
+        lines.pixels = std::max(lines.pixels, reach.pixels);
+    }
 }

@@ -51,18 +51,34 @@ void Unite(ZQRECT &acc, const ZQRECT &r)
     acc.pt2.y = std::max(acc.pt2.y, r.pt2.y);
 }
 
-ZQRECT BoundsOf(const QPolygonF &poly)
+namespace {
+
+template <typename Points, typename X, typename Y> ZQRECT BoundsOfPoints(const Points &points, X x, Y y)
 {
-    if (poly.isEmpty())
+    if (points.isEmpty())
         return NoExtent();
-    ZQRECT rc{ZQPOINT{poly[0].x(), poly[0].y(), 0.0}, ZQPOINT{poly[0].x(), poly[0].y(), 0.0}};
-    for (const QPointF &p : poly) {
-        rc.pt1.x = std::min(rc.pt1.x, p.x());
-        rc.pt1.y = std::min(rc.pt1.y, p.y());
-        rc.pt2.x = std::max(rc.pt2.x, p.x());
-        rc.pt2.y = std::max(rc.pt2.y, p.y());
+    ZQRECT rc{ZQPOINT{x(points[0]), y(points[0]), 0.0}, ZQPOINT{x(points[0]), y(points[0]), 0.0}};
+    for (const auto &p : points) {
+        rc.pt1.x = std::min(rc.pt1.x, x(p));
+        rc.pt1.y = std::min(rc.pt1.y, y(p));
+        rc.pt2.x = std::max(rc.pt2.x, x(p));
+        rc.pt2.y = std::max(rc.pt2.y, y(p));
     }
     return rc;
+}
+
+} // namespace
+
+ZQRECT BoundsOf(const QPolygonF &poly)
+{
+    return BoundsOfPoints(
+        poly, [](const QPointF &p) { return p.x(); }, [](const QPointF &p) { return p.y(); });
+}
+
+ZQRECT BoundsOf(const ZqList<CZqPoint> &points)
+{
+    return BoundsOfPoints(
+        points, [](const CZqPoint &p) { return p.x; }, [](const CZqPoint &p) { return p.y; });
 }
 
 double PointSegmentDistance(const QPointF &p, const QPointF &a, const QPointF &b)

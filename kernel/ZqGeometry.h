@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CZqPoint.h"
+#include "ZqList.h"
 #include "ZqTypes.h"
 
 #include <QList>
@@ -21,6 +22,7 @@ bool HasExtent(const ZQRECT &rc);
 // Grows acc by r (an r without extent changes nothing).
 void Unite(ZQRECT &acc, const ZQRECT &r);
 ZQRECT BoundsOf(const QPolygonF &poly);
+ZQRECT BoundsOf(const ZqList<CZqPoint> &points);
 double PointSegmentDistance(const QPointF &p, const QPointF &a, const QPointF &b);
 // Distance to the polyline (closed: with the segment back to the start).
 double PointPolylineDistance(const QPointF &p, const QPolygonF &poly, bool closed);

@@ -72,6 +72,13 @@ public:
     {
         m_index.Visit(rect, [&](int i) { visit(m_index.At(i)); });
     }
+    // Calls visit(entry) once for each entry whose box meets rect and passes meets(box); see
+    // ZqSpatialIndex::VisitWhere.
+    template <typename Meets, typename Fn>
+    void VisitEntriesWhere(const QRectF &rect, Meets meets, Fn visit) const
+    {
+        m_index.VisitWhere(rect, meets, [&](int i) { visit(m_index.At(i)); });
+    }
     // Every entry, for checks against a fresh build.
     QList<Entry> Entries() const;
     // Every vertex entry (a point's box, its element, and its place in the curve or outline as

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <memory_resource>
@@ -88,6 +89,11 @@ public:
     QList<int> Query(const QRectF &rect) const;
     // Calls visit(number) for each entry whose box meets rect, in no particular order.
     template <typename Fn> void Visit(const QRectF &rect, Fn visit) const;
+    // Calls visit(number) once for each entry whose box may meet rect and pass meets(box), for a
+    // query of many small boxes under rect that meets tells apart: a cell under rect whose own
+    // box fails meets is passed over, each other cell's slots are read once. An entry is taken
+    // by its slot's box, which is its own rounded outwards.
+    template <typename Meets, typename Fn> void VisitWhere(const QRectF &rect, Meets meets, Fn visit) const;
     // Calls visit(slot) for each slot of the cells under rect whose float box meets rect, in no
     // particular order and without reading the entries: an entry in several cells is met once
     // a cell, and one whose float box meets rect may miss it by the rounding.
@@ -233,4 +239,53 @@ template <typename Fn> void ZqSpatialIndex::Visit(const QRectF &rect, Fn visit) 
             b.bottom() >= rect.top())
             visit(i);
     }
+}
+
+template <typename Meets, typename Fn>
+void ZqSpatialIndex::VisitWhere(const QRectF &rect, Meets meets, Fn visit) const
+{
+    if (Misses(rect))
+        return;
+    // As in Visit, the entries picked are all asked for before the first is looked at.
+    std::vector<int> picked;
+    int x0, y0, x1, y1;
+    CellRange(rect, x0, y0, x1, y1);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            // The cell's part of rect; the outer cells also hold what lies beyond the grid's sides.
+            const double left = x == 0 ? rect.left() : std::max(rect.left(), m_origin.x() + x * m_cell);
+            const double top = y == 0 ? rect.top() : std::max(rect.top(), m_origin.y() + y * m_cell);
+            const double right =
+                x == m_cols - 1 ? rect.right() : std::min(rect.right(), m_origin.x() + (x + 1) * m_cell);
+            const double bottom =
+                y == m_rows - 1 ? rect.bottom() : std::min(rect.bottom(), m_origin.y() + (y + 1) * m_cell);
+            if (!meets(QRectF(QPointF(left, top), QPointF(right, bottom))))
+                continue;
+            for (const Slot &s : m_cells[size_t(y) * size_t(m_cols) + size_t(x)]) {
+                if (s.left > rect.right() || s.right < rect.left() || s.top > rect.bottom() ||
+                    s.bottom < rect.top() || IsLoose(s.id) ||
+                    !meets(QRectF(QPointF(s.left, s.top), QPointF(s.right, s.bottom))))
+                    continue;
+                PrefetchForRead(&m_stamp[size_t(s.id)]);
+                PrefetchForRead(&m_entries[size_t(s.id)]);
+                picked.push_back(s.id);
+            }
+        }
+    }
+    for (const Loose &l : m_loose) {
+        const QRectF &b = m_entries[size_t(l.id)].box;
+        if (b.left() <= rect.right() && b.right() >= rect.left() && b.top() <= rect.bottom() &&
+            b.bottom() >= rect.top() && meets(b))
+            picked.push_back(l.id);
+    }
+    const unsigned stamp = NextStamp();
+    size_t unique = 0;
+    for (const int i : picked) {
+        if (m_stamp[size_t(i)] == stamp)
+            continue;
+        m_stamp[size_t(i)] = stamp;
+        picked[unique++] = i;
+    }
+    for (size_t k = 0; k < unique; ++k)
+        visit(picked[k]);
 }

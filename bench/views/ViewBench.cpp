@@ -130,6 +130,8 @@ void BM_UndoAtKeyRepeatPaceAgainstAFullRedraw(benchmark::State &state)
     constexpr int kUndos = 20;
     constexpr auto kPace = std::chrono::milliseconds(33);
     BenchView b;
+    // The drawing as it stands once opened: read from its file, which builds its search index.
+    b.layer.FromQodBytes(b.layer.ToQodBytes());
     b.layer.SetSnapshotBytesCap(3 * b.layer.ToQodBytes().size());
     for (auto _ : state) {
         for (int i = 0; i < kSteps; ++i) {

@@ -287,6 +287,25 @@ TEST(NearSearch, MovedElementsAreFoundInTheirNewCells)
                         e.box.top() <= rect.bottom() && e.box.bottom() >= rect.top())
                         meeting.append(e);
                 EXPECT_EQ(MovedSearchRows(met), MovedSearchRows(meeting)) << q;
+                if (q % 4 != 0)
+                    continue;
+                // Through a test of their own, each entry meeting the rectangle and one of two
+                // boxes within it comes once, and no other.
+                const QRectF boxes[] = {QRectF(rect.topLeft(), QSizeF(radius, radius / 2.0)),
+                                        QRectF(p, QSizeF(radius / 2.0, radius))};
+                const auto meetsOne = [&](const QRectF &box) {
+                    return std::any_of(std::begin(boxes), std::end(boxes), [&](const QRectF &r) {
+                        return box.left() <= r.right() && box.right() >= r.left() &&
+                               box.top() <= r.bottom() && box.bottom() >= r.top();
+                    });
+                };
+                QList<ZqNearSearch::Entry> visited, meetingOne;
+                search.VisitEntriesWhere(rect, meetsOne,
+                                         [&visited](const ZqNearSearch::Entry &e) { visited.append(e); });
+                for (const ZqNearSearch::Entry &e : meeting)
+                    if (meetsOne(e.box))
+                        meetingOne.append(e);
+                EXPECT_EQ(MovedSearchRows(visited), MovedSearchRows(meetingOne)) << q;
             }
         }
     }

@@ -3,6 +3,7 @@
 // whole drawing inside the clip (drawn without the search index); and the change
 // count tells whether a picture of the layer is still right.
 #include "CZqLayer.h"
+#include "CaseName.h"
 #include "SampleElements.h"
 
 #include <QImage>
@@ -87,13 +88,7 @@ const RedrawCase kCases[] = {
     {"the whole smooth drawing in the clip", CZqCurve::StyleSmooth, 2, false, 0.6, QRect(0, 0, 420, 320)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClippedRedraw, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<RedrawCase> &info) {
-                             std::string name;
-                             for (const char *ch = info.param.name; *ch; ++ch)
-                                 name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, ClippedRedraw, ::testing::ValuesIn(kCases), CaseName<RedrawCase>);
 
 TEST(ChangeCount, MovesWithEveryChangeAndNotWithDrawing)
 {

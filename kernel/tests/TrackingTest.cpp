@@ -2,6 +2,7 @@
 // fresh build of the same drawing, GetIndex finds every element at its position, and the change
 // count moves.
 #include "CZqLayer.h"
+#include "CaseName.h"
 #include "SampleElements.h"
 #include "TrackingCheck.h"
 
@@ -154,13 +155,7 @@ TEST_P(EveryEdit, IndexAndIdsMatchAFreshBuild)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EveryEdit, ::testing::ValuesIn(kEdits),
-                         [](const ::testing::TestParamInfo<Edit> &info) {
-                             std::string name;
-                             for (const char *c = info.param.name; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, EveryEdit, ::testing::ValuesIn(kEdits), CaseName<Edit>);
 
 TEST(Tracking, GetIndexAfterDeleteAndLoad)
 {

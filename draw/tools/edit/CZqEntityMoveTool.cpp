@@ -10,6 +10,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -211,7 +212,7 @@ void CZqEntityMoveTool::OnLButtonUp(unsigned, CZqPoint point)
         m_pLayer->BuildSearchAhead();
         CommitEdit();
         // A move of plain curves alone redraws only along their lines, where they were and are.
-        std::optional<std::vector<QRectF>> lines = std::exchange(m_movedLines, std::nullopt);
+        std::optional<ZqLineBoxes> lines = std::exchange(m_movedLines, std::nullopt);
         if (copied)
             lines.reset();
         if (view)
@@ -252,7 +253,7 @@ void CZqEntityMoveTool::ApplyMove(const CZqPoint &base, const CZqPoint &point)
     }
     // Plain curves moved alone, with nothing else of the drawing (no fill on them), change the
     // picture only along their lines.
-    std::vector<QRectF> lines;
+    ZqLineBoxes lines;
     const bool plain = m_groups.isEmpty() && AddLinesOfPlainCurves(m_elements, lines);
     const QByteArray rest = plain ? m_pLayer->ValuesAndRestBytes() : QByteArray();
     m_mover.OffsetElements(m_elements, &delta, 1, 0);
@@ -262,7 +263,7 @@ void CZqEntityMoveTool::ApplyMove(const CZqPoint &base, const CZqPoint &point)
         m_movedLines = std::move(lines);
 }
 
-bool CZqEntityMoveTool::AddLinesOfPlainCurves(const RefList &elements, std::vector<QRectF> &lines)
+bool CZqEntityMoveTool::AddLinesOfPlainCurves(const RefList &elements, ZqLineBoxes &lines)
 {
     for (const QOELEMENTINFO &info : elements) {
         if (info.kind != ZQ_KIND_CURVE)
@@ -271,9 +272,9 @@ bool CZqEntityMoveTool::AddLinesOfPlainCurves(const RefList &elements, std::vect
         if (!curve)
             continue;
         if (!curve->m_notch.notchIds.isEmpty() || curve->GetDaKongState() || curve->GetIsCircle() ||
-            lines.size() + size_t(curve->GetPtSize()) / 4 > CQoBaseView::kMostLineBoxes)
+            lines.boxes.size() + size_t(std::max(curve->GetPtSize() - 1, 1)) > CQoBaseView::kMostLineBoxes)
             return false;
-        curve->AddLineBoxes(lines);
+        curve->AddSegmentLines(lines);
     }
     return true;
 }

@@ -14,11 +14,11 @@
 #include "ToolEntry.h"
 #include "ToolMessage.h"
 
+#include "kernel/ZqLineReach.h"
+
 #include <QList>
-#include <QRectF>
 
 #include <optional>
-#include <vector>
 
 class CZqEntityMoveTool : public CZqToolObject, public ToolOwnHandlers
 {
@@ -75,14 +75,14 @@ private:
     void MakeShiftCopy();
     void MoveRegionsOf(const RefList &elements, const CZqPoint &delta, bool forRepeat);
     void AddRepeatedElement(const QOELEMENTINFO &info, const CZqPoint &offset, QHash<int, int> &newIds);
-    // Adds the boxes along the lines of the elements (CZqCurve::AddLineBoxes); false when one
+    // Adds the boxes along the lines of the elements (CZqCurve::AddSegmentLines); false when one
     // is not a curve that draws its line alone (a curve with notches, a circle, a hole), or
     // when they are more than the view draws along.
-    bool AddLinesOfPlainCurves(const RefList &elements, std::vector<QRectF> &lines);
+    bool AddLinesOfPlainCurves(const RefList &elements, ZqLineBoxes &lines);
 
     int m_bMoved = 0;
     // The last applied move's lines, where it moved plain curves alone, before and after.
-    std::optional<std::vector<QRectF>> m_movedLines;
+    std::optional<ZqLineBoxes> m_movedLines;
     CZqMoveBuffer m_buffer;
     RefList m_groups;
     RefList m_elements;

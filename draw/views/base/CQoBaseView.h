@@ -19,6 +19,7 @@
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqEllipse.h"
 #include "kernel/CZqRect.h"
+#include "kernel/ZqLineReach.h"
 #include "kernel/ZqList.h"
 #include "kernel/ZqRecords.h"
 #include "platform/WindowMessages.h"
@@ -110,10 +111,10 @@ public:
     };
     void BeginLocalEdit();
     void EndLocalEdit(const QRectF &changed, LocalEditScope scope = LocalEditScope::Drawing);
-    // Ends a local edit that changed curves alone: along their lines, boxes in layer units
-    // before and after (CZqCurve::AddLineBoxes), the next render draws only there, as far as a
-    // line reaches; none, or boxes covering as much as the view, draw the whole view.
-    void EndLocalEditAlong(const std::optional<std::vector<QRectF>> &lineBoxes);
+    // Ends a local edit that changed curves alone: along their lines, the boxes of their
+    // segments before and after with their reach (CZqCurve::AddSegmentLines), the next render
+    // draws only there; none, or boxes covering as much as the view, draw the whole view.
+    void EndLocalEditAlong(const std::optional<ZqLineBoxes> &curveLines);
     // More line boxes than this draw the whole view.
     static constexpr size_t kMostLineBoxes = 16384;
     // Strips drawn into the picture of the elements that fill edits keep.

@@ -180,7 +180,7 @@ void CQoBaseView::ReadSnapshot(int direction, const char *before[2], const char 
     TraceSnapshot(before[0], before[1]);
     BeginLocalEdit();
     m_pLayer->DaoTempFileRead(direction);
-    EndLocalEditAlong(m_pLayer->GetReadCurveBoxes());
+    EndLocalEditAlong(m_pLayer->GetReadCurveLines());
     TraceSnapshot(after[0], after[1]);
     Host().SetMarkLineColor(m_pLayer->GetMarkLineColor());
     InvalidateRect(false);

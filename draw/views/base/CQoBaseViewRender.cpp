@@ -31,16 +31,13 @@ namespace {
 constexpr int kDrawMargin = 50;
 // Pixels a cosmetic pen reaches beyond the geometric line.
 constexpr int kLocalEditReach = 2;
-// Pixels a curve's line (pen, joins and caps) reaches beyond its outline's points, as the
-// layer's clipped draw takes it.
-constexpr int kLineReach = 8;
 
 // The side of the cells a local edit along lines marks for drawing afresh.
 constexpr int kLineCell = 8;
 
 // The cells of kLineCell pixels over area that the rectangles (within area) meet, as a region
 // of one rectangle for each run of them along a row; covered receives its pixel count. Cheaper
-// than joining many overlapping rectangles into a region one by one.
+// than joining many overlapping rectangles into a region, even pairwise.
 QRegion CellsMet(const std::vector<QRect> &rects, const QRect &area, qint64 *covered)
 {
     const int columns = (area.width() + kLineCell - 1) / kLineCell;
@@ -152,6 +149,23 @@ QRegion PageFrameRegion(const QImage &like, const QTransform &transform, const C
         region |= bounds.Bounds();
     }
     return region;
+}
+
+// The union of many rectangles, merged pairwise: adding them one by one to a growing region
+// costs far more.
+QRegion UnionOf(const std::vector<QRect> &rects)
+{
+    std::vector<QRegion> parts(rects.begin(), rects.end());
+    while (parts.size() > 1) {
+        std::vector<QRegion> merged;
+        merged.reserve(parts.size() / 2 + 1);
+        for (size_t i = 0; i + 1 < parts.size(); i += 2)
+            merged.push_back(parts[i] | parts[i + 1]);
+        if (parts.size() % 2 == 1)
+            merged.push_back(parts.back());
+        parts.swap(merged);
+    }
+    return parts.empty() ? QRegion() : parts.front();
 }
 
 ZQRECT LayerRectOf(const CViewMapping &mapping, const QRect &device)
@@ -315,12 +329,10 @@ void CQoBaseView::DrawCleanStrip(const QRect &strip, const QTransform &transform
     painter.fillRect(strip, background);
     painter.setClipRect(strip);
     painter.setTransform(transform);
-    // A strip is a narrow band across the view: the curves' lines are taken where they come
-    // near it alone, as far as a line reaches.
-    const QRectF near = transform.inverted().mapRect(
-        QRectF(strip.adjusted(-kLineReach, -kLineReach, kLineReach, kLineReach)));
+    // A strip is a narrow band across the view: the curves' lines are taken where they reach
+    // into it alone.
     if (m_pLayer)
-        m_pLayer->DaoDrawNear(&painter, StripReach(strip), {near});
+        m_pLayer->DaoDrawNear(&painter, StripReach(strip), {transform.inverted().mapRect(QRectF(strip))});
 }
 
 void CQoBaseView::DrawCleanRegion(const QRegion &region, const QTransform &transform,
@@ -338,7 +350,7 @@ void CQoBaseView::DrawCleanRegion(const QRegion &region, const QTransform &trans
         painter.setClipRect(bounds);
         painter.setTransform(transform);
         if (m_pLayer) {
-            // The curves' lines are taken where they come near the region's rectangles alone.
+            // The curves' lines are taken where they reach into the region's rectangles alone.
             const QTransform toLayer = transform.inverted();
             std::vector<QRectF> boxes;
             for (const QRect &rect : region)
@@ -426,33 +438,32 @@ void CQoBaseView::EndLocalEditPixels(const QRegion &pixels, LocalEditScope scope
     m_localEditPixels |= pixels;
 }
 
-void CQoBaseView::EndLocalEditAlong(const std::optional<std::vector<QRectF>> &lineBoxes)
+void CQoBaseView::EndLocalEditAlong(const std::optional<ZqLineBoxes> &curveLines)
 {
     // Boxes along the lines of that many curves, or reaching over most of the view, hold about
     // all of its lines: one full draw is cheaper than drawing near each.
-    if (!lineBoxes || lineBoxes->size() > kMostLineBoxes) {
+    if (!curveLines || curveLines->boxes.size() > kMostLineBoxes) {
         m_localEditStart.reset();
         return;
     }
     const QTransform transform = Mapping().LayerToDeviceTransform();
     const QRect area = rect().adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin);
+    const int reach = int(std::ceil(curveLines->pixels));
     std::vector<QRect> rects;
-    rects.reserve(lineBoxes->size());
-    for (const QRectF &box : *lineBoxes) {
-        const QRect rect = transform.mapRect(box).toAlignedRect().adjusted(-kLineReach, -kLineReach,
-                                                                           kLineReach, kLineReach) &
-                           area;
+    rects.reserve(curveLines->boxes.size());
+    for (const QRectF &box : curveLines->boxes) {
+        const QRect rect =
+            transform.mapRect(box).toAlignedRect().adjusted(-reach, -reach, reach, reach) & area;
         if (!rect.isEmpty())
             rects.push_back(rect);
     }
-    // A few rectangles are joined as they stand; many overlap so much that joining them one
-    // by one costs more than drawing near them, and take the cells they meet instead.
+    // A few rectangles are joined pairwise; many overlap so much that joining them costs more
+    // than drawing near them, and take the cells they meet instead.
     constexpr size_t kJoinedRects = 256;
     qint64 covered = 0;
     QRegion pixels;
     if (rects.size() <= kJoinedRects) {
-        for (const QRect &rect : rects)
-            pixels |= rect;
+        pixels = UnionOf(rects);
         for (const QRect &rect : pixels)
             covered += qint64(rect.width()) * rect.height();
     } else {

@@ -52,6 +52,22 @@ TEST(ViewRender, AnUndoOfCurvesAloneDrawsAroundThemAndShowsThePictureOfAFullRedr
                  line()->MarkChanged();
              },
              true},
+            {"a line bent into a smooth curve",
+             [&] {
+                 // The line of a single point above gets two more, bent through the others.
+                 line()->m_ptArray.append(CZqPoint(90.0, 20.0, 0.0));
+                 line()->m_ptArray.append(CZqPoint(170.0, 130.0, 0.0));
+                 line()->SetCurveStyle(CZqCurve::StyleSmooth);
+                 line()->MarkChanged();
+             },
+             true},
+            {"a line given large end marks",
+             [&] {
+                 line()->SetIsDrawStaEndpt(1);
+                 line()->m_ptArray.first().drawSize = line()->m_ptArray.last().drawSize = 5.0;
+                 line()->MarkChanged();
+             },
+             true},
             // A new element moves the layer's counters, which the undo takes back with the rest.
             {"a line added", [&] { fx.AddLine(20, 120, 140, 20, 0xFF00FF); }, false},
             {"a line added that grows the drawing to the view's edge",
