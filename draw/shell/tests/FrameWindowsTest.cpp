@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -38,7 +39,9 @@
 
 namespace {
 
-// The window list that the action opens, handed to the step while it is shown.
+// The window list that the action opens, handed to the step once it is the active window, as
+// the user meets it: until then the activation changes of the frame and of its floating palette
+// are still being delivered, and a drawing chosen among them does not stay the active one.
 void WithWindowList(QAction &opener, const std::function<void(CWindowListDlg &)> &step)
 {
     bool seen = false;
@@ -47,6 +50,7 @@ void WithWindowList(QAction &opener, const std::function<void(CWindowListDlg &)>
         if (!list)
             return;
         seen = true;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(list)) << "the window list is not the active window";
         step(*list);
         if (list->isVisible())
             list->reject();
