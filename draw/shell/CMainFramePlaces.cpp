@@ -11,6 +11,7 @@
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/family/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
+#include "kernel/CZqLayer.h"
 #include "kernel/CZqPoint.h"
 #include "platform/ScreenPlaces.h"
 
@@ -192,6 +193,10 @@ void CMainFrame::ReportScreenPlaces()
             found << std::pair{QStringLiteral("toolview/layer-0-0"), ScreenPointOf(*view, 0.0, 0.0)};
             found << std::pair{QStringLiteral("toolview/layer-1000-1000"),
                                ScreenPointOf(*view, 1000.0, 1000.0)};
+            // How many elements the drag selection holds, so that a walk sees what a box took.
+            if (CZqLayer *layer = view->GetLayer())
+                found << std::pair{QStringLiteral("toolview/selected/%1").arg(layer->GetDragInfoApt().size()),
+                                   shown};
         }
         return found;
     });
