@@ -81,8 +81,6 @@ protected:
     }
     void TearDown() override
     {
-        // A saved material shows its popup; the window goes before the application does.
-        theApp.m_pPopupWnd.reset();
         theApp.m_dataSet = CSQLDataSetBase();
         m_connection.reset();
         DrawDatabase::TearDown();
